@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The libpq of the Windows build (scripts/deps-windows-libpq) against a real
+# PostgreSQL server over TCP on loopback, as a Windows station reaches its
+# line's server: libpq_probe.exe under Wine. The server is a private one made
+# for this run (initdb in a temporary folder, listening on 127.0.0.1 at a free
+# port and on a Unix socket in that folder, run as the postgres user when the
+# test runs as root) and stopped at the end; the machine's own cluster is
+# never touched. A station's role signs in with a password (SCRAM); a wrong
+# password and a port nobody listens on are refused with libpq's reason.
+#   wine_libpq_test.sh PROBE_EXE EMULATOR
+set -uo pipefail
+probe="$1"
+wine="$2"
+
+bindir="$(pg_config --bindir 2>/dev/null)"
+if [ ! -x "$bindir/initdb" ]; then
+    bindir="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)"
+fi
+if [ ! -x "$bindir/initdb" ]; then
+    echo "FAILED: no PostgreSQL server here (scripts/deps postgresql installs one)"
+    exit 1
+fi
+
+work="$(mktemp -d)"
+as_owner=()
+if [ "$(id -u)" -eq 0 ]; then
+    # The server refuses to run as root.
+    chown postgres: "$work"
+    as_owner=(runuser -u postgres --)
+fi
+data="$work/data"
+cleanup() {
+    if [ -f "$data/postmaster.pid" ]; then
+        "${as_owner[@]}" "$bindir/pg_ctl" -D "$data" -m immediate stop >/dev/null 2>&1
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+failed=0
+fail() {
+    echo "FAILED: $1"
+    failed=1
+}
+
+free_port() {
+    /usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+# Local connections (the Unix socket, for setting up) are trusted; over TCP
+# a password is asked for, as on a line's server.
+"${as_owner[@]}" "$bindir/initdb" -D "$data" -U postgres --auth-local=trust \
+    --auth-host=scram-sha-256 --no-sync >"$work/initdb.log" 2>&1 || {
+    cat "$work/initdb.log"
+    exit 1
+}
+# A port that was free a moment ago may be taken by the time the server
+# starts: another is tried.
+started=0
+for _ in 1 2 3; do
+    port="$(free_port)"
+    if "${as_owner[@]}" "$bindir/pg_ctl" -D "$data" -l "$work/server.log" -w -t 60 \
+        -o "-c listen_addresses=127.0.0.1 -p $port -c unix_socket_directories=$work -c fsync=off" \
+        start >/dev/null 2>&1; then
+        started=1
+        break
+    fi
+done
+if [ $started = 0 ]; then
+    echo "FAILED: the test's server did not start"
+    cat "$work/server.log"
+    exit 1
+fi
+"${as_owner[@]}" "$bindir/psql" -h "$work" -p "$port" -U postgres -d postgres -q -v ON_ERROR_STOP=1 \
+    -c "CREATE ROLE station LOGIN PASSWORD 'line-secret'" >/dev/null || exit 1
+
+probe() {
+    "$wine" "$probe" "$1" 2>"$work/probe.err" | tr -d '\r'
+    return "${PIPESTATUS[0]}"
+}
+tcp="host=127.0.0.1 port=$port dbname=postgres user=station connect_timeout=20"
+
+out="$(probe "$tcp password=line-secret")"
+code=$?
+[ $code -eq 0 ] || fail "connecting as the station exits $code: $out $(cat "$work/probe.err")"
+[ "$out" = "ok 127.0.0.1 42" ] ||
+    fail "the station's query over TCP on loopback answers \"$out\", not \"ok 127.0.0.1 42\""
+
+# The same as a URI, as --serial-store takes it too.
+out="$(probe "postgresql://station:line-secret@127.0.0.1:$port/postgres")"
+[ "$out" = "ok 127.0.0.1 42" ] || fail "a connection URI answers \"$out\""
+
+out="$(probe "$tcp password=wrong")"
+code=$?
+[ $code -eq 2 ] || fail "a wrong password exits $code, not 2"
+echo "$out" | grep -q 'password authentication failed for user "station"' ||
+    fail "a wrong password is refused without the server's reason: $out"
+
+"${as_owner[@]}" "$bindir/pg_ctl" -D "$data" -m fast -w stop >/dev/null 2>&1
+out="$(probe "$tcp password=line-secret")"
+code=$?
+[ $code -eq 2 ] || fail "a stopped server: exits $code, not 2"
+echo "$out" | grep -q "127.0.0.1.*port $port failed" ||
+    fail "a stopped server: the reason names no address and port: $out"
+
+exit $failed
